@@ -2,28 +2,28 @@
 
 #include <gtest/gtest.h>
 
-static Destination destination(std::string_view url) { return destinationOf(url, "http://localhost:1234"); }
+static NavigationDecision decision(std::string_view url) { return decideNavigation(url, "http://localhost:1234"); }
 
-TEST(NavigationFence, LetsTheProgramsOwnPagesIn) {
+TEST(NavigationPolicy, AllowsTheProgramsOwnPages) {
     for (const char* url : {"http://localhost:1234", "http://localhost:1234/", "http://localhost:1234/words?a#b",
                             "http://localhost:1234?a", "http://localhost:1234#b", "about:blank"}) {
-        EXPECT_EQ(destination(url), Destination::window) << url;
+        EXPECT_EQ(decision(url), NavigationDecision::allow) << url;
     }
 }
 
-TEST(NavigationFence, HandsOtherPagesAndMailToTheSystem) {
+TEST(NavigationPolicy, OpensOtherPagesAndMailExternally) {
     for (const char* url :
          {"http://localhost:12345/", "http://localhost/", "https://localhost:1234/", "http://127.0.0.1:1234/",
           "http://localhost:1234@example.org/", "http://localhost:1234.example.org/", "http://example.org/",
           "https://example.org/http://localhost:1234/", "mailto:someone@example.org"}) {
-        EXPECT_EQ(destination(url), Destination::browser) << url;
+        EXPECT_EQ(decision(url), NavigationDecision::openExternally) << url;
     }
 }
 
-TEST(NavigationFence, RefusesWhatIsNoLink) {
+TEST(NavigationPolicy, BlocksWhatIsNoLink) {
     for (const char* url :
          {"", "file:///etc/passwd", "data:text/html,<script>readFile()</script>", "javascript:alert(1)",
           "blob:http://localhost:1234/1", "about:srcdoc", "ftp://example.org/", "view-source:http://localhost:1234/"}) {
-        EXPECT_EQ(destination(url), Destination::nowhere) << url;
+        EXPECT_EQ(decision(url), NavigationDecision::block) << url;
     }
 }
